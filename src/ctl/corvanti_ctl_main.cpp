@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("corvanti-ctl");
+    return 0;
+}
